@@ -1,0 +1,18 @@
+#pragma once
+
+#include <windows.h>
+
+struct CPoint : POINT
+{
+    CPoint(LONG xAt = 0, LONG yAt = 0) : POINT{xAt, yAt} {}
+};
+
+struct CSize : SIZE
+{
+    CSize(LONG nWidth = 0, LONG nHeight = 0) : SIZE{nWidth, nHeight} {}
+};
+
+struct CRect : RECT
+{
+    CRect() : RECT{} {}
+};
