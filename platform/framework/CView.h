@@ -24,6 +24,8 @@ protected:
     virtual void OnDraw(CDC* pDC) = 0;
 
     int OnCreate(CREATESTRUCT* pCreate);
+    // Message maps name the 8-bit notifications, though every tied window is a wide one.
+    LRESULT OnNotifyFormat() { return NFR_ANSI; }
     void OnPaint();
     DECLARE_MESSAGE_MAP()
 

@@ -161,12 +161,8 @@ LRESULT CWnd::Dispatch(UINT nMessage, WPARAM wParam, LPARAM lParam)
     {
     case WM_NCDESTROY:
         return OnNcDestroy();
-    case WM_NOTIFYFORMAT:
-        if (lParam == NF_QUERY)
-            return NFR_ANSI; // message maps name the 8-bit notifications
-        break;
     case WM_COMMAND:
-        if (OnCommand(LOWORD(wParam)))
+        if (CallHandler(MapKind::Command, LOWORD(wParam), wParam, lParam, lResult))
             return 0;
         break;
     case WM_NOTIFY: {
@@ -181,14 +177,6 @@ LRESULT CWnd::Dispatch(UINT nMessage, WPARAM wParam, LPARAM lParam)
             return lResult;
     }
     return Default();
-}
-
-bool CWnd::OnCommand(UINT nID)
-{
-    LRESULT lUnused = 0;
-    CCmdUI state;
-    CallHandler(MapKind::UpdateCommand, nID, 0, reinterpret_cast<LPARAM>(&state), lUnused);
-    return state.m_bEnabled && CallHandler(MapKind::Command, nID, 0, 0, lUnused);
 }
 
 LRESULT CWnd::OnNcDestroy()

@@ -95,7 +95,6 @@ private:
     static LRESULT CALLBACK CreationHook(int nCode, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK WindowProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
     LRESULT Dispatch(UINT nMessage, WPARAM wParam, LPARAM lParam);
-    bool OnCommand(UINT nID);
     LRESULT OnNcDestroy();
 
     WNDPROC m_pfnSuper = nullptr; // the window's own procedure; null while not tied

@@ -4,13 +4,14 @@
 #include <windows.h>
 
 class CCmdTarget;
+class CCmdUI;
 
 enum class MapKind
 {
     End,
     Message,       // key: the message
     Command,       // key: the command id
-    UpdateCommand, // key: the command id; lParam: a CCmdUI
+    UpdateCommand, // key: the command id; never sent, because this layer disables no command
     Reflected,     // key: the code of a notification that the window sent to its parent
 };
 
@@ -27,12 +28,6 @@ struct MessageMap
     const MessageMapEntry* pEntries;
 };
 
-// Offered to a command's update handler before the command is carried out.
-struct CCmdUI
-{
-    bool m_bEnabled = true;
-};
-
 #define DECLARE_MESSAGE_MAP()                                                                      \
 protected:                                                                                         \
     static const MessageMap s_messageMap;                                                          \
@@ -42,22 +37,17 @@ protected:                                                                      
     }
 
 // The entries stand inside the member's initialiser, and so may call protected handlers.
+// clang-format off
 #define BEGIN_MESSAGE_MAP(Class, Base)                                                             \
-    const MessageMap Class::s_messageMap = {&Base::s_messageMap, [] { \
-        using ThisClass [[maybe_unused]] = Class; \
+    const MessageMap Class::s_messageMap = {&Base::s_messageMap, [] {                              \
+        using ThisClass [[maybe_unused]] = Class;                                                  \
         static constexpr MessageMapEntry entries[] = {
 
 #define END_MESSAGE_MAP()                                                                          \
-    {                                                                                              \
-        MapKind::End, 0, nullptr                                                                   \
-    }                                                                                              \
-    }                                                                                              \
-    ;                                                                                              \
-    return entries;                                                                                \
-    }                                                                                              \
-    ()                                                                                             \
-    }                                                                                              \
-    ;
+            {MapKind::End, 0, nullptr}};                                                           \
+        return entries;                                                                            \
+    }()};
+// clang-format on
 
 // The body sees self, wParam and lParam, and may set lResult. A handler can delete its object, so
 // nothing may use self after the call.
@@ -80,6 +70,8 @@ protected:                                                                      
     MESSAGE_MAP_ENTRY(Message, WM_CREATE,                                                          \
                       lResult = self.OnCreate(reinterpret_cast<CREATESTRUCT*>(lParam)))
 #define ON_WM_DESTROY() MESSAGE_MAP_ENTRY(Message, WM_DESTROY, self.OnDestroy())
+#define ON_WM_NOTIFYFORMAT()                                                                       \
+    MESSAGE_MAP_ENTRY(Message, WM_NOTIFYFORMAT, lResult = self.OnNotifyFormat())
 #define ON_WM_PAINT() MESSAGE_MAP_ENTRY(Message, WM_PAINT, self.OnPaint())
 #define ON_WM_SIZE()                                                                               \
     MESSAGE_MAP_ENTRY(Message, WM_SIZE, self.OnSize(wParam, LOWORD(lParam), HIWORD(lParam)))
