@@ -17,6 +17,13 @@
 
 #include <stddef.h>
 
+// A host's compiler may be older than static_assert.
+#ifdef __cpp_static_assert
+#define VERAZOD_ASSERT(condition) static_assert(condition, #condition)
+#else
+#define VERAZOD_ASSERT(condition) typedef char VerAzodAssertion[(condition) ? 1 : -1]
+#endif
+
 // Connection states.
 enum
 {
@@ -50,8 +57,8 @@ struct DbgTargetDesc
     char szProject[260];
     char szDescription[260];
 };
-static_assert(sizeof(DbgTargetDesc) == 520);
-static_assert(offsetof(DbgTargetDesc, szDescription) == 260);
+VERAZOD_ASSERT(sizeof(DbgTargetDesc) == 520);
+VERAZOD_ASSERT(offsetof(DbgTargetDesc, szDescription) == 260);
 
 struct VerAzodLibInterface
 {
@@ -71,15 +78,15 @@ struct VerAzodLibInterface
     // Each connection has a current thread of its own.
     int(__cdecl* SetCurrentThread)(DWORD hConnection, DWORD dwThreadId);
 };
-static_assert(sizeof(VerAzodLibInterface) == 32);
-static_assert(offsetof(VerAzodLibInterface, AddConnection) == 0);
-static_assert(offsetof(VerAzodLibInterface, RemoveConnection) == 4);
-static_assert(offsetof(VerAzodLibInterface, SetConnectionState) == 8);
-static_assert(offsetof(VerAzodLibInterface, AddThread) == 12);
-static_assert(offsetof(VerAzodLibInterface, RemoveThread) == 16);
-static_assert(offsetof(VerAzodLibInterface, SetThreadState) == 20);
-static_assert(offsetof(VerAzodLibInterface, Reserved) == 24);
-static_assert(offsetof(VerAzodLibInterface, SetCurrentThread) == 28);
+VERAZOD_ASSERT(sizeof(VerAzodLibInterface) == 32);
+VERAZOD_ASSERT(offsetof(VerAzodLibInterface, AddConnection) == 0);
+VERAZOD_ASSERT(offsetof(VerAzodLibInterface, RemoveConnection) == 4);
+VERAZOD_ASSERT(offsetof(VerAzodLibInterface, SetConnectionState) == 8);
+VERAZOD_ASSERT(offsetof(VerAzodLibInterface, AddThread) == 12);
+VERAZOD_ASSERT(offsetof(VerAzodLibInterface, RemoveThread) == 16);
+VERAZOD_ASSERT(offsetof(VerAzodLibInterface, SetThreadState) == 20);
+VERAZOD_ASSERT(offsetof(VerAzodLibInterface, Reserved) == 24);
+VERAZOD_ASSERT(offsetof(VerAzodLibInterface, SetCurrentThread) == 28);
 
 // What InitDockPane tells the host. The three constants mean whatever the host takes them for.
 struct DockPaneInfo
@@ -94,17 +101,17 @@ struct DockPaneInfo
     DWORD dwReserved3;
     DWORD dwReserved4;
 };
-static_assert(sizeof(DockPaneInfo) == 36);
-static_assert(offsetof(DockPaneInfo, pszTitle) == 8);
-static_assert(offsetof(DockPaneInfo, hWndMain) == 16);
-static_assert(offsetof(DockPaneInfo, nValue) == 20);
-static_assert(offsetof(DockPaneInfo, nFlag) == 24);
+VERAZOD_ASSERT(sizeof(DockPaneInfo) == 36);
+VERAZOD_ASSERT(offsetof(DockPaneInfo, pszTitle) == 8);
+VERAZOD_ASSERT(offsetof(DockPaneInfo, hWndMain) == 16);
+VERAZOD_ASSERT(offsetof(DockPaneInfo, nValue) == 20);
+VERAZOD_ASSERT(offsetof(DockPaneInfo, nFlag) == 24);
 
 // The pane's parent is passed as a window object (a CWnd) of the host's own application framework.
 // The library reads its window handle, at this byte offset, and does nothing else with it.
 // The offset comes from public descriptions of that framework's 32-bit layout; it could not be
 // tried against a real host.
-constexpr size_t VERAZOD_PARENT_HWND_OFFSET = 32;
+const size_t VERAZOD_PARENT_HWND_OFFSET = 32;
 
 // The exports, to be found under these very names with GetProcAddress.
 extern "C"
