@@ -52,7 +52,7 @@ start_xvfb() {
     local number
     # Xvfb picks a free display and names it once it is ready.
     exec 8< <(exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset \
-        2>"$build/xvfb.log")
+        2>"$build/xvfb.log" 9>&-)
     xvfb_pid=$!
     read -r -t 60 -u 8 number || fail "Xvfb did not start; see $build/xvfb.log"
     export DISPLAY=:$number
