@@ -99,10 +99,11 @@ TEST_CASE("the host bears the pane's title, lists the command that a click sends
     const int cyRow = TreeView_GetItemHeight(hTree);
     SetWindowPos(hWnd, HWND_TOPMOST, 600, 20, 0, 0, SWP_NOSIZE); // clear of this program's window
     SendMouse(Mouse::DoubleClick, CentreOnScreen(hTree, {80, cyRow, 80, 2 * cyRow}));
+    // The count first: across processes, a line that arrives while it is being read comes back
+    // empty.
+    REQUIRE(WaitFor([&] { return SendDlgItemMessageW(hWnd, 1, LB_GETCOUNT, 0, 0) > 1; }));
     wchar_t szLine[128] = {};
-    WaitFor([&] {
-        return SendDlgItemMessageW(hWnd, 1, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(szLine)) > 0;
-    });
+    SendDlgItemMessageW(hWnd, 1, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(szLine));
     CHECK(ToUtf8(szLine) == "thread 1234: set as current thread");
 
     PostMessage(hWnd, WM_CLOSE, 0, 0);
