@@ -63,9 +63,7 @@ private:
     void ShowThreadMenu(CPoint point);
     void RequestSetCurrent(HTREEITEM hItem);
     void RequestDebugThread(HTREEITEM hItem, BOOL bOnlyThisThread);
-    HTREEITEM GetMainItem(HTREEITEM hItem) const;
-    bool HostAccepts(int nCommand, HTREEITEM hItem, int nArgument) const;
-    void MoveMark(HTREEITEM hItem, UINT nMarkCode, BOOL bMark);
+    bool Request(HTREEITEM hItem, int nCommand, int nArgument, UINT nMarkCode, BOOL bMark);
 
     void DrawItemText(NMTVCUSTOMDRAW& draw);
 

@@ -92,40 +92,33 @@ void CDisplayTreeCtrl::OnDebugAllThreads()
 
 void CDisplayTreeCtrl::RequestSetCurrent(HTREEITEM hItem)
 {
-    hItem = GetMainItem(hItem);
-    if (!HostAccepts(VERAZOD_CMD_SET_CURRENT_THREAD, hItem, 0))
-        return;
-    MoveMark(hItem, TIC_SET_CURRENT, TRUE);
-    Invalidate(TRUE); // this mark changes colours, but no label
+    if (Request(hItem, VERAZOD_CMD_SET_CURRENT_THREAD, 0, TIC_SET_CURRENT, TRUE))
+        Invalidate(TRUE); // this mark changes colours, but no label
 }
 
 void CDisplayTreeCtrl::RequestDebugThread(HTREEITEM hItem, BOOL bOnlyThisThread)
 {
-    hItem = GetMainItem(hItem);
-    if (HostAccepts(VERAZOD_CMD_DEBUG_THREAD, hItem, bOnlyThisThread))
-        MoveMark(hItem, TIC_SET_DEBUG_ONLY, bOnlyThisThread);
+    Request(hItem, VERAZOD_CMD_DEBUG_THREAD, bOnlyThisThread, TIC_SET_DEBUG_ONLY, bOnlyThisThread);
 }
 
-// For a state item, its thread's item: the host may take the state text away inside its callback.
-HTREEITEM CDisplayTreeCtrl::GetMainItem(HTREEITEM hItem) const
+// Sends the command for the item's thread, if it has one and there is a callback. When the host
+// accepts, clears the mark throughout the connection, gives the thread its own and returns true.
+bool CDisplayTreeCtrl::Request(HTREEITEM hItem, int nCommand, int nArgument, UINT nMarkCode,
+                               BOOL bMark)
 {
+    // From a state item, go on with its thread's: the host may clear the state in its callback.
     const HTREEITEM hParent = GetParentItem(hItem);
-    return GetItemObject(hParent) == GetItemObject(hItem) ? hParent : hItem;
-}
+    if (GetItemObject(hParent) == GetItemObject(hItem))
+        hItem = hParent;
 
-// Sends nothing without a callback, or for an item that has no thread.
-bool CDisplayTreeCtrl::HostAccepts(int nCommand, HTREEITEM hItem, int nArgument) const
-{
     DWORD dwThreadId = 0;
-    return g_pfnHostCallback && Ask(hItem, TIC_GET_THREAD_ID, &dwThreadId) &&
-           g_pfnHostCallback(nCommand, dwThreadId, nArgument) == 0;
-}
+    if (!g_pfnHostCallback || !Ask(hItem, TIC_GET_THREAD_ID, &dwThreadId) ||
+        g_pfnHostCallback(nCommand, dwThreadId, nArgument) != 0)
+        return false;
 
-// Clears the mark throughout the thread's connection, then gives the thread its own.
-void CDisplayTreeCtrl::MoveMark(HTREEITEM hItem, UINT nMarkCode, BOOL bMark)
-{
     HTREEITEM hConnection = nullptr;
     if (Ask(hItem, TIC_GET_PARENT_ITEM, &hConnection))
         Ask(hConnection, nMarkCode, FALSE);
     Ask(hItem, nMarkCode, bMark);
+    return true;
 }
