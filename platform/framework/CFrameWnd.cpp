@@ -12,7 +12,7 @@ END_MESSAGE_MAP()
 
 CFrameWnd::~CFrameWnd()
 {
-    // Windows keeps a library's classes even after unloading; it drops only those without windows.
+    // Unloading doesn't unregister a library's class, and that can't be done while it has windows.
     DestroyWindow();
     UnregisterPlainClass();
 }

@@ -191,9 +191,8 @@ LRESULT CWnd::OnNcDestroy()
 MSG CWnd::GetCurrentMessage()
 {
     MSG msg = *g_pCurrentMessage;
-    const DWORD dwPos = ::GetMessagePos();
     msg.time = ::GetMessageTime();
-    msg.pt = CPoint(SHORT(LOWORD(dwPos)), SHORT(HIWORD(dwPos)));
+    msg.pt = CPoint::Unpack(::GetMessagePos());
     return msg;
 }
 

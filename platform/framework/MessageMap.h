@@ -80,8 +80,7 @@ protected:                                                                      
                       lResult = self.OnEraseBkgnd(&dc))
 
 #define ON_MOUSE_MESSAGE(message, Handler)                                                         \
-    MESSAGE_MAP_ENTRY(Message, message,                                                            \
-                      self.Handler(wParam, CPoint(SHORT(LOWORD(lParam)), SHORT(HIWORD(lParam)))))
+    MESSAGE_MAP_ENTRY(Message, message, self.Handler(wParam, CPoint::Unpack(lParam)))
 #define ON_WM_MOUSEMOVE() ON_MOUSE_MESSAGE(WM_MOUSEMOVE, OnMouseMove)
 #define ON_WM_LBUTTONDOWN() ON_MOUSE_MESSAGE(WM_LBUTTONDOWN, OnLButtonDown)
 #define ON_WM_LBUTTONDBLCLK() ON_MOUSE_MESSAGE(WM_LBUTTONDBLCLK, OnLButtonDblClk)
